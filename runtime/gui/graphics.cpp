@@ -4,27 +4,30 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <exception>
+
+#include "runtime/gui/print_job_end.h"
 
 namespace rt {
 
 Graphics::Graphics(std::unique_ptr<QPagedPaintDevice> device)
-    : device_(std::move(device)), painter_(std::make_unique<QPainter>()) {
-  failed_ = !painter_->begin(device_.get());
-  if (!failed_) UsePointUnits();
-}
+    : device_(std::move(device)), exceptionsWhenMade_(std::uncaught_exceptions()) {}
 
 Graphics::~Graphics() {
-  if (painter_->isActive()) painter_->end();
+  if (std::uncaught_exceptions() > exceptionsWhenMade_) return;
+  EndJob();
+}
+
+void Graphics::Draw(Drawing drawing) {
+  // The painter on the device starts at the printable area's top-left corner, in device pixels.
+  QTransform points =
+      QTransform::fromScale(device_->logicalDpiX() / 72.0, device_->logicalDpiY() / 72.0);
+  points.translate(origin_.x(), origin_.y());
+  pages_.back().push_back({points, std::move(drawing)});
 }
 
 void Graphics::NextPage() {
-  if (failed_) return;
-  if (!device_->newPage()) {
-    failed_ = true;
-    return;
-  }
-  ++pagesBegun_;
-  UsePointUnits();
+  pages_.emplace_back();
 }
 
 void Graphics::CentreColumn(double width) {
@@ -35,19 +38,19 @@ void Graphics::CentreColumn(double width) {
   const double margin = (paper.width() - width) / 2;
   origin_ = QPointF(std::max(margin, printable.left()) - printable.left(),
                     std::max(margin, printable.top()) - printable.top());
-  if (!failed_) UsePointUnits();
 }
 
-QPainter& Graphics::Painter() {
-  return *painter_;
-}
-
-void Graphics::UsePointUnits() {
-  // The painter starts at the printable area's top-left corner in device pixels.
-  QTransform points =
-      QTransform::fromScale(device_->logicalDpiX() / 72.0, device_->logicalDpiY() / 72.0);
-  points.translate(origin_.x(), origin_.y());
-  painter_->setWorldTransform(points);
+void Graphics::EndJob() {
+  if (ended_) return;
+  ended_ = true;
+  SendPages(*device_, PagesBegun(), [this](QPainter& painter, int page) {
+    for (const PlacedDrawing& drawing : pages_[static_cast<std::size_t>(page)]) {
+      painter.save();
+      painter.setWorldTransform(drawing.points);
+      drawing.draw(painter);
+      painter.restore();
+    }
+  });
 }
 
 }  // namespace rt

@@ -21,6 +21,7 @@ namespace rt {
 namespace {
 
 const QString kAllFiles = QStringLiteral("All files (*)");
+constexpr int kHighestPageNumber = 99999;
 
 class QtTimerHandle final : public TimerHandle {
  public:
@@ -79,6 +80,10 @@ std::unique_ptr<Graphics> QtPlatform::OpenPrinterDialog(const String& jobName) {
   std::unique_ptr<QPrinter> printer = NewPrinterForDialog(ToQString(jobName));
   {
     QPrintDialog dialog(printer.get(), DialogParent());
+    // The number of pages is known only once the text is laid out for the printer chosen here,
+    // so a range may name any page a text could have; Qt's dialog would stop at 9999. The job
+    // tells the user when a range holds none of the text's pages.
+    dialog.setMinMax(1, kHighestPageNumber);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
   }
   return std::make_unique<Graphics>(std::move(printer));

@@ -30,7 +30,8 @@ struct StyledTextPrinter::Impl {
   Impl(Graphics& graphics, QTextDocument* document) : graphics(graphics), document(document) {}
 
   Graphics& graphics;
-  std::unique_ptr<QTextDocument> document;
+  // Shared with the blocks drawn, which the page graphics draw again when the job ends.
+  std::shared_ptr<QTextDocument> document;
   std::vector<LaidOutLine> lines;
   std::size_t next = 0;
 };
@@ -82,19 +83,20 @@ void StyledTextPrinter::DrawBlock(double x, double y, double height) {
   std::size_t end = first + 1;
   while (end < lines.size() && lines[end].bottom - top <= limit) ++end;
 
-  QPainter& painter = impl_->graphics.Painter();
-  if (painter.isActive()) {
-    painter.save();
-    painter.translate(x, y);
-    painter.scale(72.0 / device.logicalDpiX(), 72.0 / device.logicalDpiY());
-    // Line by line, so that nothing of the lines after the block reaches this page, not even
-    // clipped away.
-    for (std::size_t i = first; i < end; ++i) {
-      const LaidOutLine& line = lines[i];
-      line.layout->lineAt(line.index).draw(&painter, line.layout->position() - QPointF(0, top));
-    }
-    painter.restore();
-  }
+  const double toPointsX = 72.0 / device.logicalDpiX();
+  const double toPointsY = 72.0 / device.logicalDpiY();
+  impl_->graphics.Draw(
+      [document = impl_->document,
+       block = std::vector<LaidOutLine>(lines.begin() + first, lines.begin() + end), top, x, y,
+       toPointsX, toPointsY](QPainter& painter) {
+        painter.translate(x, y);
+        painter.scale(toPointsX, toPointsY);
+        // Line by line, so that nothing of the lines after the block reaches this page, not even
+        // clipped away.
+        for (const LaidOutLine& line : block) {
+          line.layout->lineAt(line.index).draw(&painter, line.layout->position() - QPointF(0, top));
+        }
+      });
   impl_->next = end;
 }
 

@@ -55,8 +55,8 @@ void ScriptedPlatform::CancelOpenFile() {
   expected_.push_back({Dialog::kOpenFile, std::nullopt, std::nullopt});
 }
 
-void ScriptedPlatform::AnswerPrintToPdf(std::filesystem::path pdfPath) {
-  expected_.push_back({Dialog::kPrint, std::nullopt, std::move(pdfPath)});
+void ScriptedPlatform::AnswerPrintToPdf(std::filesystem::path pdfPath, PrintSettings settings) {
+  expected_.push_back({Dialog::kPrint, std::nullopt, std::move(pdfPath), settings});
 }
 
 void ScriptedPlatform::CancelPrint() {
@@ -115,6 +115,15 @@ std::unique_ptr<rt::Graphics> ScriptedPlatform::OpenPrinterDialog(const rt::Stri
   std::unique_ptr<QPrinter> printer = rt::NewPrinterForDialog(rt::ToQString(jobName));
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(QString::fromStdU16String(expected->file->u16string()));
+  // As the dialog leaves them on the printer when the user confirms it.
+  const PrintSettings& settings = expected->print;
+  printer->setCopyCount(settings.copies);
+  printer->setCollateCopies(settings.collate);
+  printer->setPageOrder(settings.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+  if (settings.fromPage > 0) {
+    printer->setPrintRange(QPrinter::PageRange);
+    printer->setFromTo(settings.fromPage, settings.toPage);
+  }
   return std::make_unique<rt::Graphics>(std::move(printer));
 }
 

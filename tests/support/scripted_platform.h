@@ -15,6 +15,16 @@
 
 namespace testsupport {
 
+// The choices that a user makes on the print dialog's Copies tab. A page range from 0 prints
+// every page.
+struct PrintSettings {
+  int copies = 1;
+  bool collate = true;
+  bool reverse = false;
+  int fromPage = 0;
+  int toPage = 0;
+};
+
 // The test seam: a test queues the dialogs it expects, in order, with their answers. A dialog
 // that comes with nothing queued, or of another kind than the next queued one, fails the test;
 // so does an answer left over when the platform is destroyed.
@@ -29,7 +39,7 @@ class ScriptedPlatform final : public rt::Platform {
   void ExpectMessage(std::optional<std::string> text = std::nullopt);  // any text when nullopt
   void AnswerOpenFile(std::filesystem::path path);
   void CancelOpenFile();
-  void AnswerPrintToPdf(std::filesystem::path pdfPath);
+  void AnswerPrintToPdf(std::filesystem::path pdfPath, PrintSettings settings = {});
   void CancelPrint();
 
   // What happened.
@@ -59,6 +69,7 @@ class ScriptedPlatform final : public rt::Platform {
     Dialog dialog;
     std::optional<std::string> messageText;     // kMessage: nullopt takes any text
     std::optional<std::filesystem::path> file;  // kOpenFile, kPrint: nullopt cancels
+    PrintSettings print = {};                   // kPrint
   };
   struct Timer;
   class Handle;

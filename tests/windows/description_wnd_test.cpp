@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <filesystem>
 
 #include "runtime/gui/label.h"
@@ -43,6 +48,40 @@ TEST_F(DescriptionWndTest, ShowsTheHelpTextOverTheHiddenAreaWithOnlyThePrintButt
   EXPECT_FALSE(help.c2002().Widget()->isVisible()) << "hidden when the window opens";
   EXPECT_TRUE(help.PrintBtn().Widget()->isVisible());
   EXPECT_EQ(help.PrintBtn().Caption().ToUtf8(), "Print");
+}
+
+// The indented and tabular parts rely on each of their lines keeping a row of its own: a line
+// that wraps puts its rest at the margin, out from under its indent or its column.
+TEST_F(DescriptionWndTest, EveryLineLaidOutLineByLineTakesOneRowOfTheHelpText) {
+  DescriptionWnd& help = Help();
+  ProcessEvents();
+  QPlainTextEdit& editor = help.DescribeFld2().Editor();
+  ASSERT_TRUE(editor.verticalScrollBar()->isVisible())
+      << "the row is as wide as the scroll bar leaves it";
+  QTextDocument& document = *editor.document();
+  ASSERT_EQ(document.blockCount(), 86);
+  const auto rowsOf = [&](int line) {
+    const QTextBlock block = document.findBlockByNumber(line - 1);
+    document.documentLayout()->blockBoundingRect(block);  // lays the block out if it is not yet
+    return block.layout()->lineCount();
+  };
+  ASSERT_GT(rowsOf(3), 1) << "the paragraphs wrap at the area's width";
+
+  struct Lines {
+    const char* name;
+    int first;
+    int last;
+  };
+  const Lines table[] = {
+      {"title", 1, 1},     {"heading", 13, 13}, {"references", 14, 22},  {"heading", 24, 24},
+      {"example", 28, 31}, {"heading", 35, 35}, {"sample data", 37, 66}, {"results", 69, 78},
+  };
+  for (const Lines& lines : table) {
+    for (int line = lines.first; line <= lines.last; ++line) {
+      EXPECT_EQ(rowsOf(line), 1) << lines.name << ", line " << line << ": "
+                                 << document.findBlockByNumber(line - 1).text().toStdString();
+    }
+  }
 }
 
 TEST_F(DescriptionWndTest, HasAFixedSizeAndOnlyACloseBox) {

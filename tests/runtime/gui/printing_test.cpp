@@ -2,10 +2,14 @@
 
 #include <QFont>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,21 +54,32 @@ class PrintingTest : public testsupport::GuiTest {
 
   // The program's print loop: one block of 540 by 540 points per page, and a new page only
   // while text is left. Returns the blocks drawn.
-  int PrintToPdf(const std::filesystem::path& pdf) {
-    platform.AnswerPrintToPdf(pdf);
+  static int PrintBlocks(const QTextDocument& text, rt::Graphics& graphics) {
+    rt::StyledTextPrinter printer(text, graphics, 540);
+    int blocks = 0;
+    while (!printer.Eof()) {
+      printer.DrawBlock(0, 0, 540);
+      ++blocks;
+      if (!printer.Eof()) graphics.NextPage();
+    }
+    EXPECT_EQ(graphics.PagesBegun(), std::max(blocks, 1));
+    return blocks;
+  }
+
+  // The whole job, as the user confirms the print dialog with these choices; the message that
+  // the job's end is to show, if any, is expected after the dialog.
+  int PrintToPdf(const std::filesystem::path& pdf, testsupport::PrintSettings settings = {},
+                 std::optional<std::string> message = std::nullopt) {
+    platform.AnswerPrintToPdf(pdf, settings);
+    if (message) platform.ExpectMessage(*message);
     std::unique_ptr<rt::Graphics> graphics = rt::OpenPrinterDialog();
     if (!graphics) {
       ADD_FAILURE() << "no page graphics";
       return 0;
     }
-    rt::StyledTextPrinter printer(document, *graphics, 540);
-    int blocks = 0;
-    while (!printer.Eof()) {
-      printer.DrawBlock(0, 0, 540);
-      ++blocks;
-      if (!printer.Eof()) graphics->NextPage();
-    }
-    EXPECT_EQ(graphics->PagesBegun(), std::max(blocks, 1));
+    const int blocks = PrintBlocks(document, *graphics);
+    graphics.reset();
+    EXPECT_TRUE(platform.AllAnswered()) << "no message";
     return blocks;
   }
 
@@ -156,7 +171,6 @@ TEST_F(PrintingTest, OnPaperNarrowerThanTheBlockTheOriginStaysInThePrintableArea
     printer->setPageSize(QPageSize(QPageSize::A5));  // 420 points wide
     printer->setPageMargins(QMarginsF(15, 20, 15, 20), QPageLayout::Point);
     rt::Graphics graphics(std::move(printer));
-    ASSERT_FALSE(graphics.Failed());
     SetText({"corner"});
     rt::StyledTextPrinter(document, graphics, 540).DrawBlock(0, 0, 540);
   }
@@ -187,17 +201,25 @@ TEST_F(PrintingTest, GraphicsUnitsArePoints) {
   {
     std::unique_ptr<rt::Graphics> graphics = rt::OpenPrinterDialog();
     ASSERT_NE(graphics, nullptr);
-    const QPointF corner = graphics->Painter().transform().map(QPointF(540, 540));
-    EXPECT_DOUBLE_EQ(corner.x() / graphics->Device().logicalDpiX(), 7.5);  // inches
-    EXPECT_DOUBLE_EQ(corner.y() / graphics->Device().logicalDpiY(), 7.5);
-
-    QFont font(QStringLiteral("Courier"));
-    font.setPixelSize(10);  // painter units
-    graphics->Painter().setFont(font);
-    graphics->Painter().drawText(QPointF(0, 100), QStringLiteral("origin"));
-    graphics->Painter().drawText(QPointF(540, 100), QStringLiteral("far"));
+    const double dpiX = graphics->Device().logicalDpiX();
+    const double dpiY = graphics->Device().logicalDpiY();
+    QPointF corner;
+    const auto write = [&corner](QPointF at, QString word) {
+      return [&corner, at, word](QPainter& painter) {
+        corner = painter.transform().map(QPointF(540, 540));
+        QFont font(QStringLiteral("Courier"));
+        font.setPixelSize(10);  // painter units
+        painter.setFont(font);
+        painter.drawText(at, word);
+      };
+    };
+    graphics->Draw(write(QPointF(0, 100), QStringLiteral("origin")));
+    graphics->Draw(write(QPointF(540, 100), QStringLiteral("far")));
     graphics->NextPage();  // the second page keeps the units
-    graphics->Painter().drawText(QPointF(270, 100), QStringLiteral("middle"));
+    graphics->Draw(write(QPointF(270, 100), QStringLiteral("middle")));
+    graphics->EndJob();
+    EXPECT_DOUBLE_EQ(corner.x() / dpiX, 7.5);  // inches
+    EXPECT_DOUBLE_EQ(corner.y() / dpiY, 7.5);
   }
   const std::vector<PdfPage> pages = PdfPages(pdf);
   ASSERT_EQ(pages.size(), 2u);
@@ -245,11 +267,130 @@ TEST_F(PrintingTest, CancelledDialogGivesNoGraphicsAndNoMessage) {
   EXPECT_EQ(rt::OpenPrinterDialog(), nullptr);
 }
 
-TEST_F(PrintingTest, JobThatCannotWriteItsFileIsReportedAndGivesNoGraphics) {
+// The file is opened only when the job ends, so that a job that prints nothing touches no file.
+TEST_F(PrintingTest, JobThatCannotWriteItsFileIsReportedWhenItEnds) {
+  SetText(NumberedLines(3));
   const std::filesystem::path pdf = folder / "no such folder" / "report.pdf";
+  PrintToPdf(pdf, {}, "The text could not be printed to the file \"" + pdf.string() + "\".");
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// Four pages of numbered lines, printed as the dialog's Copies tab asks: each row names the pages
+// that must come out, in order, each with its whole text.
+TEST_F(PrintingTest, TheDialogsRangeOrderAndCopiesTakeEffect) {
+  SetText(NumberedLines(160));
+  const std::filesystem::path reference = folder / "reference.pdf";
+  ASSERT_EQ(PrintToPdf(reference), 4);
+  const std::vector<PdfPage> pages = PdfPages(reference);
+  ASSERT_EQ(pages.size(), 4u);
+
+  struct Case {
+    const char* name;
+    testsupport::PrintSettings settings;
+    std::vector<int> pages;
+  };
+  const Case cases[] = {
+      {"one copy", {}, {1, 2, 3, 4}},
+      {"two collated copies", {.copies = 2}, {1, 2, 3, 4, 1, 2, 3, 4}},
+      {"two uncollated copies", {.copies = 2, .collate = false}, {1, 1, 2, 2, 3, 3, 4, 4}},
+      {"reverse", {.reverse = true}, {4, 3, 2, 1}},
+      {"reverse, two collated copies", {.copies = 2, .reverse = true}, {4, 3, 2, 1, 4, 3, 2, 1}},
+      {"reverse, three uncollated copies",
+       {.copies = 3, .collate = false, .reverse = true},
+       {4, 4, 4, 3, 3, 3, 2, 2, 2, 1, 1, 1}},
+      {"a range in the middle", {.fromPage = 2, .toPage = 3}, {2, 3}},
+      {"one page", {.fromPage = 1, .toPage = 1}, {1}},
+      {"a range in the middle, reverse, two uncollated copies",
+       {.copies = 2, .collate = false, .reverse = true, .fromPage = 2, .toPage = 3},
+       {3, 3, 2, 2}},
+      {"a range that runs past the end", {.fromPage = 3, .toPage = 9}, {3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path pdf = folder / (std::string(c.name) + ".pdf");
+    PrintToPdf(pdf, c.settings);
+    const std::vector<PdfPage> printed = PdfPages(pdf);
+    ASSERT_EQ(printed.size(), c.pages.size());
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      EXPECT_EQ(Texts(printed[i]), Texts(pages[static_cast<std::size_t>(c.pages[i] - 1)]))
+          << "page " << i + 1 << " should be page " << c.pages[i];
+    }
+  }
+}
+
+TEST_F(PrintingTest, ARangeBeyondTheEndPrintsNothingAndSaysSo) {
+  SetText(NumberedLines(60));  // two pages
+  const std::filesystem::path pdf = folder / "beyond.pdf";
+  PrintToPdf(
+      pdf, {.fromPage = 5, .toPage = 6},
+      "Nothing was printed: the text has 2 pages, and none of them is among the pages chosen "
+      "(5-6).");
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// A device that takes the job and then fails: at a new page, or when the job is finished.
+class FailingPdfWriter final : public QPdfWriter {
+ public:
+  enum class Failure { kAtTheSecondPage, kAtTheEnd };
+  FailingPdfWriter(const QString& fileName, Failure failure)
+      : QPdfWriter(fileName), failure_(failure) {}
+
+  bool newPage() override {
+    if (failure_ == Failure::kAtTheSecondPage) return false;
+    return QPdfWriter::newPage();
+  }
+
+ protected:
+  QPaintEngine* paintEngine() const override {
+    if (failure_ == Failure::kAtTheEnd) return &engineThatFailsAtTheEnd_;
+    return QPdfWriter::paintEngine();
+  }
+
+ private:
+  class EngineThatFailsAtTheEnd final : public QPaintEngine {
+   public:
+    EngineThatFailsAtTheEnd() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return false; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem&) override {}
+    Type type() const override { return QPaintEngine::User; }
+  };
+
+  Failure failure_;
+  mutable EngineThatFailsAtTheEnd engineThatFailsAtTheEnd_;
+};
+
+TEST_F(PrintingTest, AJobThatFailsPartWayOrAtItsEndIsReported) {
+  SetText(NumberedLines(120));
+  for (const auto failure :
+       {FailingPdfWriter::Failure::kAtTheSecondPage, FailingPdfWriter::Failure::kAtTheEnd}) {
+    SCOPED_TRACE(failure == FailingPdfWriter::Failure::kAtTheEnd ? "at the end" : "part-way");
+    platform.ExpectMessage("The text could not be printed.");
+    {
+      rt::Graphics graphics(std::make_unique<FailingPdfWriter>(
+          QString::fromStdString((folder / "failing.pdf").string()), failure));
+      PrintBlocks(document, graphics);
+    }
+    EXPECT_TRUE(platform.AllAnswered()) << "no message";
+  }
+}
+
+// A job ended by an exception is no job the user asked to print.
+TEST_F(PrintingTest, AJobEndedByAnExceptionSendsNothing) {
+  SetText(NumberedLines(3));
+  const std::filesystem::path pdf = folder / "thrown.pdf";
   platform.AnswerPrintToPdf(pdf);
-  platform.ExpectMessage("The text could not be printed to the file \"" + pdf.string() + "\".");
-  EXPECT_EQ(rt::OpenPrinterDialog(), nullptr);
+  try {
+    std::unique_ptr<rt::Graphics> graphics = rt::OpenPrinterDialog();
+    rt::StyledTextPrinter(document, *graphics, 540).DrawBlock(0, 0, 540);
+    throw std::runtime_error("while printing");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace

@@ -12,10 +12,15 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/file_type.h"
+#include "runtime/gui/graphics.h"
 #include "tests/support/fresh_home.h"
 #include "tests/support/gui_test.h"
 
@@ -165,6 +170,27 @@ TEST_F(QtPrintDialogTest, ConfirmedAsItComesUpItPrintsToAPdfFileNotAFolder) {
   EXPECT_FALSE(output.isDir()) << output.filePath().toStdString();
   EXPECT_EQ(output.fileName(), QStringLiteral("Description.pdf"));
   EXPECT_TRUE(output.dir().exists()) << output.filePath().toStdString();
+}
+
+// How many pages the text has is known only after the dialog, so its range boxes must take any
+// page a long report can reach; Qt's own limit is 9999.
+TEST_F(QtPrintDialogTest, ItsPageRangeBoxesTakeAPageBeyondQtsOwnLimit) {
+  FreshHome home;
+  rt::QtPlatform platform;
+  std::vector<std::pair<std::string, int>> rangeBoxes;
+  QTimer::singleShot(0, [&rangeBoxes] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    for (const char* name : {"from", "to"}) {
+      if (auto* box = dialog->findChild<QSpinBox*>(QString::fromLatin1(name))) {
+        box->setValue(20000);
+        rangeBoxes.emplace_back(name, box->value());
+      }
+    }
+    dialog->reject();
+  });
+  EXPECT_EQ(platform.OpenPrinterDialog(rt::String("Quorvane")), nullptr);
+  EXPECT_EQ(rangeBoxes, (std::vector<std::pair<std::string, int>>{{"from", 20000}, {"to", 20000}}));
 }
 
 TEST(QtPlatformTest, OneShotTimerFiresOnceAndNotAfterItsHandleIsGone) {
