@@ -75,6 +75,17 @@ bool IsModifierOrLock(int key) {
   }
 }
 
+// Ctrl with a letter, Shift or not, types the letter's control character (Ctrl+A 1 to Ctrl+Z 26)
+// on the terminal and under X11; a platform that reports the letter itself, or nothing, is
+// brought in line. Alt or Meta held too makes some other character, left as the platform says.
+std::optional<char32_t> ControlLetterOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::ShiftModifier;
+  if (modifiers != Qt::ControlModifier) return std::nullopt;
+  const int key = event.key();
+  if (key < Qt::Key_A || key > Qt::Key_Z) return std::nullopt;
+  return static_cast<char32_t>(key - Qt::Key_A + 1);
+}
+
 // What the function keys and every other key without a character of its own stand for.
 constexpr char32_t kOtherKey = U'\x10';
 
@@ -82,6 +93,7 @@ constexpr char32_t kOtherKey = U'\x10';
 
 std::optional<String> KeyDownText(const QKeyEvent& event) {
   std::optional<char32_t> character = ControlCharacterOf(event.key());
+  if (!character) character = ControlLetterOf(event);
   if (!character) {
     if (!event.text().isEmpty()) return FromQString(event.text());
     if (IsModifierOrLock(event.key())) return std::nullopt;

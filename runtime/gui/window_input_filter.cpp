@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <optional>
 
 #include "runtime/gui/key_text.h"
 #include "runtime/gui/menu_bar_widget.h"
 #include "runtime/gui/menu_item.h"
+#include "runtime/gui/qt_text.h"
 #include "runtime/gui/window.h"
 
 namespace rt {
@@ -18,6 +20,11 @@ bool IsWithin(const QWidget* widget, const QWidget* area) {
   return area != nullptr && (widget == area || area->isAncestorOf(widget));
 }
 
+bool IsShortcutOfGreyedItem(Window& window, const QKeyEvent& key) {
+  const MenuItem* item = ItemOfShortcut(window, key);
+  return item != nullptr && item->AutoEnable() && !ChoosingDoesSomething(window, *item);
+}
+
 // Shows each key and mouse press to the KeyDown and MouseDown events of the window it happens in,
 // before the widget under it sees it, whichever of the window's widgets that is. An application
 // filter sees an event again at every parent it propagates to, so a press the window lets through
@@ -25,8 +32,9 @@ bool IsWithin(const QWidget* widget, const QWidget* area) {
 //
 // The menu bar lies outside the window's content: a press on it, F10 that opens it, or a key it
 // takes while the user moves through its menus, is the bar's alone. The key of an item's shortcut
-// first brings the items' enabled state up to date; the shortcut of an item that would do nothing
-// does nothing.
+// first brings the items' enabled state up to date. The shortcut of an item that would do nothing
+// is a key press like any other, but its control gets it as a key that no editor acts on: Qt's
+// editors would otherwise paste, cut or undo on it themselves, and the greyed item would act.
 class WindowInputFilter : public QObject {
  public:
   using QObject::QObject;
@@ -66,21 +74,25 @@ class WindowInputFilter : public QObject {
     // The window's handler may delete the widget or close the window.
     QPointer<QObject> target(receiver);
     bool dropped = false;
+    // What the control is handed in place of the key, when it is not the key itself.
+    std::optional<QKeyEvent> standIn;
     if (type == QEvent::KeyPress) {
       const auto& key = *static_cast<QKeyEvent*>(event);
       if (OpenMenuBarByKey(*window, key)) {
         event->accept();
         return true;
       }
-      const MenuItem* item = ItemOfShortcut(*window, key);
-      if (item != nullptr && item->AutoEnable() && !ChoosingDoesSomething(*window, *item)) {
-        event->accept();
-        return true;
-      }
-      if (!window->WantsKeyDown()) return false;
       const std::optional<String> text = KeyDownText(key);
       if (!text) return false;
-      dropped = window->DeliverKeyDown(*text);
+      if (IsShortcutOfGreyedItem(*window, key)) {
+        // Bound to no command of an editor, and with a control character for its text it types
+        // nothing; the control's KeyDown reads the same text from it.
+        standIn.emplace(QEvent::KeyPress, Qt::Key_unknown, key.modifiers(), ToQString(*text),
+                        key.isAutoRepeat(), key.count());
+      } else if (!window->WantsKeyDown()) {
+        return false;
+      }
+      if (window->WantsKeyDown()) dropped = window->DeliverKeyDown(*text);
     } else {
       const QPoint inWidget = static_cast<QMouseEvent*>(event)->position().toPoint();
       const QPoint inWindow = widget == window ? inWidget : widget->mapTo(window, inWidget);
@@ -92,7 +104,7 @@ class WindowInputFilter : public QObject {
       if (!window->WantsMouseDown()) return false;
       dropped = window->DeliverMouseDown(inContent.x(), inContent.y());
     }
-    if (!dropped && !target.isNull()) PassOn(window, receiver, event);
+    if (!dropped && !target.isNull()) PassOn(window, receiver, standIn ? &*standIn : event);
     // Accepted, so that Qt does not hand it to the parents once more.
     event->accept();
     return true;

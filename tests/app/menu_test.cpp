@@ -378,7 +378,8 @@ TEST_F(MenuBarInWindows, AnItemIsEnabledOnlyWhenChoosingItDoesSomething) {
 }
 
 // A shortcut sees the items as the menu would show them at that moment; the shortcut of a greyed
-// item does nothing at all, not even count as a key press in the window.
+// item does nothing: in a count field it is a control character, which the field's filter lets
+// through without a beep and the field ignores.
 TEST_F(MenuBarInWindows, AShortcutDoesWhatItsItemWouldDoAtThatMoment) {
   ControlWnd& main = quorvane::ControlWnd();
   quorvane::AboutWnd().Hide();
@@ -469,18 +470,20 @@ TEST_F(MenuBarInWindows, UndoTakesBackOnlyWhatTheUserDid) {
   EXPECT_EQ(platform.Beeps(), 0);
 }
 
-TEST_F(MenuBarInWindows, TheShortcutOfAGreyedItemLeavesTheSplashShown) {
+// Quit's shortcut is the menu's alone and leaves the splash where it is; the shortcut of an item
+// that would do nothing there is a key press like any other, which ends the splash.
+TEST_F(MenuBarInWindows, OnTheSplashQuitsShortcutQuitsAndAGreyedItemsEndsIt) {
   AboutWnd& splash = quorvane::AboutWnd();
   runtimetest::ProcessEvents();
-  for (const Qt::Key key : {Qt::Key_P, Qt::Key_C, Qt::Key_V, Qt::Key_Z}) {
-    QTest::keyClick(&splash, key, Qt::ControlModifier);
-    EXPECT_TRUE(splash.isVisible()) << QKeySequence(key).toString().toStdString();
-  }
-  EXPECT_EQ(OpenWindowsOf(ControlWnd::kClassName), 0);
   const int quitsBefore = rt::QuitCalls();
   QTest::keyClick(&splash, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(rt::QuitCalls(), quitsBefore + 1);
   EXPECT_TRUE(splash.isVisible());
+  EXPECT_EQ(OpenWindowsOf(ControlWnd::kClassName), 0);
+
+  QTest::keyClick(&splash, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_TRUE(quorvane::ControlWnd().isVisible());
 }
 
 }  // namespace

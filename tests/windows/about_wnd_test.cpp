@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "runtime/gui/canvas.h"
 #include "runtime/gui/label.h"
@@ -89,6 +90,25 @@ TEST_F(AboutWndTest, AnyKeyOrMousePressGivesWayAtOnce) {
     SCOPED_TRACE(row.name);
     AboutWnd& splash = StartUp();
     row.press(splash);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(MainWindowShown());
+    GuiTest::TearDown();
+  }
+}
+
+// Under a bar whose items have their shortcuts, as the program's has.
+class AboutWndShortcutTest : public AboutWndTest {
+ protected:
+  rt::MenuBar& Bar() override { return testsupport::ShortcutItemsBar(); }
+};
+
+// The splash answers none of the items; Ctrl with the key of one that would do nothing there is a
+// key press like any other, sent the platform's way, through the shortcuts first.
+TEST_F(AboutWndShortcutTest, TheShortcutOfAGreyedItemGivesWayAtOnce) {
+  for (const Qt::Key key : {Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z, Qt::Key_P}) {
+    SCOPED_TRACE(QKeySequence(Qt::CTRL | key).toString().toStdString());
+    AboutWnd& splash = StartUp();
+    QTest::keyClick(&splash, key, Qt::ControlModifier);
     EXPECT_FALSE(splash.isVisible());
     EXPECT_TRUE(MainWindowShown());
     GuiTest::TearDown();

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis_run.h"
 #include "analysis/file_types.h"
@@ -26,6 +30,7 @@
 #include "tests/support/runtime_test_windows.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/windows/control_wnd_fixture.h"
+#include "tests/windows/program_fixture.h"
 
 namespace {
 
@@ -155,6 +160,60 @@ TEST_F(ControlWndTest, KeyFilterPassesDigitsAndControlKeysAndBeepsAtTheRest) {
   }
   EXPECT_EQ(platform.Beeps(), beepsBefore) << "control keys pass silently";
   EXPECT_EQ(field.Text().ToUtf8(), "") << "Home, Delete and End, Backspace erased both digits";
+}
+
+// The main window noting each key that reaches the cases field's filter.
+class KeyNotingControlWnd : public ControlWnd {
+ public:
+  bool CasesFld_KeyDown(rt::TextField& field, const rt::String& key) override {
+    keys.push_back(key);
+    return ControlWnd::CasesFld_KeyDown(field, key);
+  }
+  std::vector<rt::String> keys;
+};
+
+// Under a bar whose items have their shortcuts, as the program's has.
+class CountFieldShortcutTest : public testsupport::ProgramFixture {
+ protected:
+  rt::MenuBar& Bar() override { return testsupport::ShortcutItemsBar(); }
+  void TearDown() override {
+    QGuiApplication::clipboard()->clear();
+    ProgramFixture::TearDown();
+  }
+};
+
+// With nothing on the clipboard, nothing to take back, and nothing or all of its text selected, the
+// field's Ctrl keys are those of items that would do nothing. Each is a key press that the filter
+// lets through as its control character; the field makes no edit of it.
+TEST_F(CountFieldShortcutTest, AGreyedItemsShortcutPassesTheFilterSilentlyAndChangesNothing) {
+  struct Row {
+    const char* name;
+    Qt::Key key;
+    char32_t code;
+    bool allSelected;
+  };
+  const Row rows[] = {
+      {"Paste", Qt::Key_V, U'\x16', true}, {"Undo", Qt::Key_Z, U'\x1a', true},
+      {"Print", Qt::Key_P, U'\x10', true}, {"Copy", Qt::Key_C, U'\x03', false},
+      {"Cut", Qt::Key_X, U'\x18', false},
+  };
+  auto& window = rt::GetOrCreateWindow<KeyNotingControlWnd>(ControlWnd::kClassName);
+  rt::TextField& field = window.CasesFld();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QGuiApplication::clipboard()->clear();
+    field.SetText("12");
+    field.SetFocus();
+    if (row.allSelected) field.Editor().selectAll();
+    runtimetest::ProcessEvents();
+    window.keys.clear();
+    QTest::keyClick(&field.Editor(), row.key, Qt::ControlModifier);
+    EXPECT_EQ(window.keys, std::vector<rt::String>{rt::Chr(row.code)});
+    EXPECT_EQ(platform.Beeps(), 0);
+    EXPECT_EQ(field.Text().ToUtf8(), "12");
+    EXPECT_EQ(field.Editor().hasSelectedText(), row.allSelected);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+  }
 }
 
 TEST_F(ControlWndTest, GetDataWritesTheReportIntoTheArea) {

@@ -48,20 +48,38 @@ inline void Choose(rt::Window& window, const char* name) {
 }
 
 // The items the windows answer, and Quit, under the program's names for them; the program's own
-// bar is the application layer's and is tested there.
+// bar is the application layer's and is tested there. With `shortcuts`, the standard Edit items
+// too, and each item with the shortcut the program's bar gives it.
+inline rt::MenuBar* MakeItemsBar(bool shortcuts) {
+  using runtimetest::AddItem;
+  const auto key = [shortcuts](rt::MenuItem& item, const char* commandKey) {
+    if (shortcuts) item.SetCommandKey(commandKey);
+  };
+  auto* bar = new rt::MenuBar;
+  rt::MenuItem& file = AddItem(*bar, "UntitledMenu2", "File");
+  key(AddItem<rt::QuitMenuItem>(file, "FileQuit", "Quit"), "Ctrl+Q");
+  key(AddItem(file, "Print", "Print"), "Ctrl+P");
+  if (shortcuts) {
+    rt::MenuItem& edit = AddItem(*bar, "UntitledMenu0", "Edit");
+    key(AddItem(edit, "EditUndo", "Undo"), "Ctrl+Z");
+    key(AddItem(edit, "EditCut", "Cut"), "Ctrl+X");
+    key(AddItem(edit, "EditCopy", "Copy"), "Ctrl+C");
+    key(AddItem(edit, "EditPaste", "Paste"), "Ctrl+V");
+  }
+  rt::MenuItem& window = AddItem(*bar, "WindowMenu", "Window");
+  AddItem(window, "ControlMenuItem", "Control");
+  AddItem(window, "DescriptionMenuItem", "Description");
+  AddItem(window, "AboutMenuItem", "About");
+  return bar;
+}
+
 inline rt::MenuBar& WindowItemsBar() {
-  static rt::MenuBar* const bar = [] {
-    using runtimetest::AddItem;
-    auto* made = new rt::MenuBar;
-    rt::MenuItem& file = AddItem(*made, "UntitledMenu2", "File");
-    AddItem<rt::QuitMenuItem>(file, "FileQuit", "Quit");
-    AddItem(file, "Print", "Print");
-    rt::MenuItem& window = AddItem(*made, "WindowMenu", "Window");
-    AddItem(window, "ControlMenuItem", "Control");
-    AddItem(window, "DescriptionMenuItem", "Description");
-    AddItem(window, "AboutMenuItem", "About");
-    return made;
-  }();
+  static rt::MenuBar* const bar = MakeItemsBar(false);
+  return *bar;
+}
+
+inline rt::MenuBar& ShortcutItemsBar() {
+  static rt::MenuBar* const bar = MakeItemsBar(true);
   return *bar;
 }
 

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
+#include <functional>
 #include <stdexcept>
 
 #include "runtime/core/exceptions.h"
+#include "runtime/gui/application.h"
 #include "runtime/gui/delegate.h"
 #include "runtime/gui/runtime_cast.h"
 #include "runtime/gui/window_registry.h"
@@ -67,6 +72,14 @@ TEST_F(EventsTest, KeyDownGetsEachKeyAsTextOrAsItsControlCharacter) {
       {"menu", Qt::Key_Menu, "", "<16>"},
       {"a key the platform has no name for", Qt::Key_unknown, "", "<16>"},
       {"a function key with Ctrl held", Qt::Key_F5, "", "<16>", Qt::ControlModifier},
+      {"Ctrl with a letter that the platform gives as text", Qt::Key_B, "b", "<2>",
+       Qt::ControlModifier},
+      {"Ctrl and Shift with a letter", Qt::Key_P, "P", "<16>",
+       Qt::ControlModifier | Qt::ShiftModifier},
+      {"Ctrl with a letter that the platform gives no text", Qt::Key_E, "", "<5>",
+       Qt::ControlModifier},
+      {"Ctrl and Alt with a letter, the platform's character", Qt::Key_Q, "@", "@",
+       Qt::ControlModifier | Qt::AltModifier},
       {"shift alone", Qt::Key_Shift, "", nullptr, Qt::ShiftModifier},
       {"ctrl alone", Qt::Key_Control, "", nullptr, Qt::ControlModifier},
       {"alt alone", Qt::Key_Alt, "", nullptr, Qt::AltModifier},
@@ -89,6 +102,87 @@ TEST_F(EventsTest, KeyDownGetsEachKeyAsTextOrAsItsControlCharacter) {
       ASSERT_FALSE(window->log.empty()) << row.what;
       EXPECT_EQ(window->log.front(), std::string("KeyDown CountFld ") + row.reported) << row.what;
     }
+  }
+}
+
+// The form, handling KeyDown as a window too.
+class KeyedFormWnd : public FormWnd {
+ public:
+  bool Event_KeyDown(const rt::String& key) override {
+    std::string codes;
+    for (const char32_t character : key.Characters()) {
+      codes += "<" + std::to_string(static_cast<int>(character)) + ">";
+    }
+    log.push_back("KeyDown window " + codes);
+    return false;
+  }
+};
+
+// The form under a bar with the standard Edit items and a Print item that no handler answers,
+// each with its shortcut. Keys go the platform's way, through the shortcuts first.
+class ShortcutKeysTest : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    rt::MenuItem& file = AddItem(bar, "FileMenu", "File");
+    AddItem(file, "Print", "Print").SetCommandKey("Ctrl+P");
+    rt::MenuItem& edit = AddItem(bar, "EditMenu", "Edit");
+    AddItem(edit, "EditUndo", "Undo").SetCommandKey("Ctrl+Z");
+    AddItem(edit, "EditCut", "Cut").SetCommandKey("Ctrl+X");
+    AddItem(edit, "EditCopy", "Copy").SetCommandKey("Ctrl+C");
+    AddItem(edit, "EditPaste", "Paste").SetCommandKey("Ctrl+V");
+    auto application = std::make_unique<rt::Application>();
+    application->SetMenuBar(&bar);
+    rt::RuntimeRegisterAppObject(std::move(application));
+    rt::RegisterWindowClass(FormWnd::kClassName, {"CreateControls", "KeyDown", "Layout"});
+    window = &rt::GetOrCreateWindow<KeyedFormWnd>(FormWnd::kClassName);
+    QGuiApplication::clipboard()->clear();
+  }
+
+  void TearDown() override {
+    QGuiApplication::clipboard()->clear();
+    RuntimeTest::TearDown();
+    rt::RuntimeReleaseAppObject();
+  }
+
+  rt::MenuBar bar;
+  KeyedFormWnd* window = nullptr;
+};
+
+// Where Qt's editor would act on the key itself, the greyed item still does nothing: the text,
+// its selection and the clipboard stay as they were.
+TEST_F(ShortcutKeysTest, AGreyedItemsShortcutIsAKeyPressForTheWindowAndTheField) {
+  struct Row {
+    const char* what;
+    Qt::Key key;
+    const char* reported;
+    std::function<void(QLineEdit&)> arrange = [](QLineEdit&) {};
+  };
+  const Row rows[] = {
+      {"Paste, nothing on the clipboard", Qt::Key_V, "<22>"},
+      {"Cut from a password field", Qt::Key_X, "<24>",
+       [](QLineEdit& editor) { editor.setEchoMode(QLineEdit::Password); }},
+      {"Copy from a password field", Qt::Key_C, "<3>",
+       [](QLineEdit& editor) { editor.setEchoMode(QLineEdit::Password); }},
+      {"Undo with nothing to take back", Qt::Key_Z, "<26>"},
+      {"Print, which no handler answers", Qt::Key_P, "<16>"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    QLineEdit& editor = window->CountFld().Editor();
+    window->CountFld().SetText("12");
+    editor.setEchoMode(QLineEdit::Normal);
+    window->CountFld().SetFocus();
+    editor.selectAll();
+    QGuiApplication::clipboard()->clear();
+    row.arrange(editor);
+    ProcessEvents();
+    window->log.clear();
+    QTest::keyClick(&editor, row.key, Qt::ControlModifier);
+    EXPECT_THAT(window->log, ElementsAre(std::string("KeyDown window ") + row.reported,
+                                         std::string("KeyDown CountFld ") + row.reported));
+    EXPECT_EQ(editor.text(), "12");
+    EXPECT_EQ(editor.selectedText(), "12");
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
   }
 }
 
