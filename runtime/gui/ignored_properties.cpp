@@ -33,7 +33,6 @@ constexpr auto kIgnoredProperties = std::to_array<std::string_view>({
     "FullScreen",
     "HasFullScreenButton",
     "Hint",
-    "HideSelection",
     "LineHeight",
     "LineSpacing",
     "LiveResize",

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "runtime/gui/character_limit.h"
+#include "runtime/gui/frame_on_whole_pixels.h"
 #include "runtime/gui/layout_values.h"
 #include "runtime/gui/qt_text.h"
 #include "runtime/gui/styled_text_printer.h"
@@ -186,8 +187,11 @@ class TextArea::EditorWidget : public QPlainTextEdit {
 };
 
 TextArea::TextArea(Window& window)
-    : RectControl(window, new EditorWidget(*this)), editor_(static_cast<EditorWidget*>(Widget())) {
+    : RectControl(window, new EditorWidget(*this)),
+      editor_(static_cast<EditorWidget*>(Widget())),
+      selectionHiding_(*editor_) {
   editor_->setTabChangesFocus(true);
+  DrawFrameOnWholePixels(*editor_);
   QObject::connect(editor_->document(), &QTextDocument::contentsChange, editor_,
                    [this](int, int removed, int added) {
                      if (!updatingWidget_ && (removed != 0 || added != 0)) UserChangedContents();
@@ -291,6 +295,8 @@ void TextArea::ApplyProperty(const Property& property) {
     multiline_ = BooleanValue(property);
   } else if (name == "ReadOnly") {
     SetReadOnly(BooleanValue(property));
+  } else if (name == "HideSelection") {
+    selectionHiding_.SetOn(BooleanValue(property));
   } else if (name == "HasBorder") {
     editor_->setFrameShape(BooleanValue(property) ? QFrame::StyledPanel : QFrame::NoFrame);
   } else if (name == "HasHorizontalScrollbar") {

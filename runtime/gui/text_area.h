@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "runtime/gui/rect_control.h"
+#include "runtime/gui/selection_hiding.h"
 
 namespace rt {
 
@@ -26,6 +27,9 @@ class StyledTextPrinter;
 // Setting, appending and inserting work while the area is disabled; a disabled area cannot be
 // typed into. What the program writes is no edit of the user's: Undo takes back only the user's
 // own edits since the program last wrote.
+//
+// With HideSelection the area shows no selection while it does not have the focus; the
+// selection stays all the same.
 class TextArea : public RectControl {
  public:
   static constexpr std::string_view kClassName = "TextArea";
@@ -81,6 +85,7 @@ class TextArea : public RectControl {
   std::int64_t TextPosition(std::int64_t widgetPosition) const;
 
   EditorWidget* editor_;
+  SelectionHiding selectionHiding_;
   String text_;
   // text_[0, shown_) is what the widget shows; the rest waits for the next Flush.
   std::int64_t shown_ = 0;
