@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "runtime/gui/exception_edge.h"
 #include "runtime/gui/print_job_end.h"
 
 namespace rt {
@@ -14,8 +15,15 @@ Graphics::Graphics(std::unique_ptr<QPagedPaintDevice> device)
     : device_(std::move(device)), exceptionsWhenMade_(std::uncaught_exceptions()) {}
 
 Graphics::~Graphics() {
+  // A job ended by an exception is no job the user asked to print.
   if (std::uncaught_exceptions() > exceptionsWhenMade_) return;
-  EndJob();
+  // A destructor may not throw: what goes wrong while the pages go out is shown as a handler's
+  // exception is.
+  try {
+    EndJob();
+  } catch (...) {
+    ReportHandlerException(std::current_exception());
+  }
 }
 
 void Graphics::Draw(Drawing drawing) {

@@ -37,6 +37,7 @@ class Graphics {
   // never into the edge that the printer cannot print.
   void CentreColumn(double width);
   int PagesBegun() const { return static_cast<int>(pages_.size()); }
+  // Sends the pages; what is drawn after it goes nowhere.
   void EndJob();
 
   // The printer: its page layout and resolution, which the text is laid out against.

@@ -84,13 +84,14 @@ class WindowInputFilter : public QObject {
       }
       const std::optional<String> text = KeyDownText(key);
       if (!text) return false;
-      if (IsShortcutOfGreyedItem(*window, key)) {
+      const bool greyedShortcut = IsShortcutOfGreyedItem(*window, key);
+      // Even with no KeyDown of the window's, the control must not see the key itself.
+      if (!greyedShortcut && !window->WantsKeyDown()) return false;
+      if (greyedShortcut) {
         // Bound to no command of an editor, and with a control character for its text it types
         // nothing; the control's KeyDown reads the same text from it.
         standIn.emplace(QEvent::KeyPress, Qt::Key_unknown, key.modifiers(), ToQString(*text),
                         key.isAutoRepeat(), key.count());
-      } else if (!window->WantsKeyDown()) {
-        return false;
       }
       if (window->WantsKeyDown()) dropped = window->DeliverKeyDown(*text);
     } else {

@@ -379,6 +379,19 @@ TEST_F(PrintingTest, AJobThatFailsPartWayOrAtItsEndIsReported) {
   }
 }
 
+// The pages go out when the page graphics are dropped; what goes wrong then is told like any
+// handler's failure, and the program goes on.
+TEST_F(PrintingTest, ADrawingThatFailsWhenTheJobEndsIsToldAndTheProgramGoesOn) {
+  platform.AnswerPrintToPdf(folder / "failing drawing.pdf");
+  platform.ExpectMessage("the drawing failed");
+  {
+    std::unique_ptr<rt::Graphics> graphics = rt::OpenPrinterDialog();
+    ASSERT_NE(graphics, nullptr);
+    graphics->Draw([](QPainter&) { throw std::runtime_error("the drawing failed"); });
+  }
+  EXPECT_TRUE(platform.AllAnswered()) << "no message";
+}
+
 // A job ended by an exception is no job the user asked to print.
 TEST_F(PrintingTest, AJobEndedByAnExceptionSendsNothing) {
   SetText(NumberedLines(3));

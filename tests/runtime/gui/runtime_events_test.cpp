@@ -74,7 +74,7 @@ TEST_F(EventsTest, KeyDownGetsEachKeyAsTextOrAsItsControlCharacter) {
       {"a function key with Ctrl held", Qt::Key_F5, "", "<16>", Qt::ControlModifier},
       {"Ctrl with a letter that the platform gives as text", Qt::Key_B, "b", "<2>",
        Qt::ControlModifier},
-      {"Ctrl and Shift with a letter", Qt::Key_P, "P", "<16>",
+      {"Ctrl and Shift with a letter", Qt::Key_D, "D", "<4>",
        Qt::ControlModifier | Qt::ShiftModifier},
       {"Ctrl with a letter that the platform gives no text", Qt::Key_E, "", "<5>",
        Qt::ControlModifier},
