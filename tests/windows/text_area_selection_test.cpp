@@ -10,6 +10,7 @@
 #include "runtime/gui/push_button.h"
 #include "runtime/gui/text_area.h"
 #include "runtime/gui/text_field.h"
+#include "tests/support/image_pixels.h"
 #include "tests/windows/program_fixture.h"
 #include "windows/control_wnd.h"
 #include "windows/description_wnd.h"
@@ -17,16 +18,9 @@
 namespace {
 
 using runtimetest::ProcessEvents;
+using testsupport::PixelsOf;
 
 const std::filesystem::path kData = QUORVANE_TEST_DATA;
-
-int PixelsOf(const QImage& image, const QColor& colour) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
-  }
-  return count;
-}
 
 using TextAreaSelectionTest = testsupport::ProgramFixture;
 

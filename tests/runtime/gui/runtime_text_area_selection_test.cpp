@@ -10,19 +10,13 @@
 #include <vector>
 
 #include "runtime/gui/window_registry.h"
+#include "tests/support/image_pixels.h"
 #include "tests/support/runtime_test_windows.h"
 
 namespace runtimetest {
 namespace {
 
-// Pixels of the widget's image in that colour.
-int PixelsOf(const QImage& image, const QColor& colour) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
-  }
-  return count;
-}
+using testsupport::PixelsOf;
 
 class TextAreaSelectionTest : public RuntimeTest {
  protected:
